@@ -1,0 +1,1 @@
+#include "SineMath.h"
