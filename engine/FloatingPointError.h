@@ -15,7 +15,8 @@ public:
     FloatingPointError(Kind kind, const std::string& cause);
 
     Kind kind() const noexcept { return m_kind; }
-    // "Invalid floating-point operation", "Floating-point overflow", "Floating-point division by zero".
+    // "Invalid floating-point operation", "Floating-point overflow", "Floating-point division by
+    // zero".
     static const char* kindName(Kind kind) noexcept;
 
 private:
