@@ -10,6 +10,9 @@ namespace pelmora {
 
 namespace detail {
 
+// 128-bit products of a 53-bit mantissa and 5^k (k <= 25); a GCC/Clang extension.
+__extension__ typedef unsigned __int128 UInt128;
+
 // A double written to 17 significant digits: value = d1.d2...d17 x 10^exponent.
 struct SeventeenDigits {
     std::array<char, 17> digits{};
@@ -58,11 +61,11 @@ bool seventeenDigitTie(double magnitude, SeventeenDigits& out) {
     const int k = -exponent2;
     if (k < 1 || k > 25) // 5^26 alone has 19 digits
         return false;
-    unsigned __int128 n = mantissa;
+    UInt128 n = mantissa;
     for (int i = 0; i < k; ++i)
         n *= 5;
-    const unsigned __int128 low = kPowersOfTen[17];
-    const unsigned __int128 high = kPowersOfTen[18];
+    const UInt128 low = kPowersOfTen[17];
+    const UInt128 high = kPowersOfTen[18];
     if (n < low || n >= high)
         return false;
     std::uint64_t rounded = static_cast<std::uint64_t>(n / 10) + 1; // ties away from zero
