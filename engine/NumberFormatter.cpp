@@ -219,17 +219,27 @@ void appendFixed(std::string& out, double value, int decimals, std::string_view 
     if (scaled < 1099511627776.0) {
         const double whole = std::floor(scaled);
         const double fraction = scaled - whole;
-        if (std::fabs(fraction - 0.5) > 1e-3) {
-            std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-            char digits[24];
-            std::size_t length = 0;
-            // At least decimals + 1 digits, so the integer part is never empty.
-            do {
-                digits[sizeof digits - 1 - length++] = static_cast<char>('0' + units % 10);
-                units /= 10;
-            } while (units != 0 || length <= static_cast<std::size_t>(decimals));
-            detail::appendScaledDigits(out, negative, digits + sizeof digits - length, length,
-                                       decimals, decimalSeparator);
+        if (std::fabs(fraction - 0.5) > 1e-3 && decimalSeparator.size() <= 8) {
+            const std::uint64_t units =
+                static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+            const std::uint64_t unit = detail::kPowersOfTen[static_cast<std::size_t>(decimals)];
+            // Written into one small buffer and appended once: this runs per table entry.
+            char buffer[64];
+            char* cursor = buffer;
+            if (negative && units != 0) // a result that rounds to zero carries no sign
+                *cursor++ = '-';
+            cursor = std::to_chars(cursor, buffer + 24, units / unit).ptr;
+            if (decimals > 0) {
+                std::memcpy(cursor, decimalSeparator.data(), decimalSeparator.size());
+                cursor += decimalSeparator.size();
+                std::uint64_t fractionDigits = units % unit;
+                for (int i = decimals - 1; i >= 0; --i) {
+                    cursor[i] = static_cast<char>('0' + fractionDigits % 10);
+                    fractionDigits /= 10;
+                }
+                cursor += decimals;
+            }
+            out.append(buffer, cursor);
             return;
         }
     }
