@@ -41,15 +41,14 @@ SineTableResult computeSineTable(const SineTableSettings& settings) {
     RunningRange range(mid);
     ListingText listing(settings.shape, count, settings.decimalSeparator);
     result.paneLines.push_back(listing.header());
-    for (std::uint32_t i = 0; i < count; ++i) {
+    // An empty table still computes its first angle, which is 0/0 and fails there.
+    const std::uint32_t indices = count == 0 ? 1u : count;
+    for (std::uint32_t i = 0; i < indices; ++i) {
         const auto index = static_cast<std::uint16_t>(i);
         const SineEntry entry = computeEntry(index, count, mid, scale, settings.positiveOnly);
         range.include(entry.entry);
         listing.append(index, entry);
     }
-    // A table of 0 entries fails at its first angle, like the window's run.
-    if (count == 0)
-        computeEntry(0, 0, mid, scale, settings.positiveOnly);
     result.paneLines.push_back(listing.body());
     if (auto closing = listing.closing())
         result.paneLines.push_back(std::move(*closing));
