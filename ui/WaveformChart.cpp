@@ -67,6 +67,10 @@ WaveformChart::WaveformChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing, true);
     setBackgroundBrush(kBackground);
     setFrameShape(QFrame::NoFrame);
+    // The chart takes whatever height its panel leaves, down to nothing; the view would
+    // otherwise adopt the scene's minimum size as its own.
+    chart->setMinimumSize(0, 0);
+    setMinimumSize(0, 0);
     connect(chart, &QChart::plotAreaChanged, this, &WaveformChart::updatePixelWidth);
     updateAxes();
 }
