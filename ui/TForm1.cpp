@@ -39,9 +39,12 @@ constexpr int kClientWidth = 718;
 constexpr int kClientHeight = 518;
 
 QFont layoutFont(int pixels, bool bold = false) {
-    // "Segoe UI" where installed, otherwise the system's sans-serif face.
+    // "Segoe UI" where installed; otherwise a face of similar width, so that captions fit the
+    // stored control sizes, and at last the system's sans-serif face.
     QFont font;
-    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("sans-serif")});
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("sans-serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -52,6 +55,14 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette pal = widget->palette();
     pal.setColor(QPalette::WindowText, colour);
     widget->setPalette(pal);
+}
+
+// Labels size themselves to their text. The stored widths are those of "Segoe UI"; with a
+// wider fallback face the label grows to the right instead of cutting its caption.
+void fitWidthToText(QLabel* label) {
+    // Captions are plain text: "<center>" is a placeholder, not markup.
+    label->setTextFormat(Qt::PlainText);
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
 template <typename W> W* named(W* widget, const char* name) {
@@ -172,6 +183,8 @@ void TForm1::createFigureLabels() {
         (*row.value)->setFont(layoutFont(kWindowFontPixels, true));
         if (row.blue)
             setTextColour(*row.value, Qt::blue);
+        fitWidthToText(*row.name);
+        fitWidthToText(*row.value);
     };
     for (const Row& row : rows)
         makeRow(row);
@@ -208,6 +221,7 @@ void TForm1::createPresetLabels() {
         setTextColour(label, Qt::blue);
         // The handler reads the preset value from the tag, which equals the caption.
         label->setTag(caption.toInt());
+        fitWidthToText(label);
         *p.label = label;
     }
 }

@@ -159,8 +159,18 @@ TEST_F(Form1Test, EveryControlHasItsStoredPlaceCaptionAndParent) {
         ASSERT_NE(row.widget, nullptr) << row.name;
         EXPECT_EQ(row.widget->objectName(), QString::fromLatin1(row.name));
         EXPECT_EQ(row.widget->parentWidget(), row.parent) << row.name;
-        EXPECT_EQ(row.widget->geometry(), row.geometry)
-            << row.name << " is at " << str(row.widget->geometry());
+        // Labels size themselves to their text: with a fallback face wider than "Segoe UI" they
+        // grow to the right of their stored width, never shrink below it.
+        if (qobject_cast<QLabel*>(row.widget)) {
+            const QRect g = row.widget->geometry();
+            EXPECT_EQ(g.topLeft(), row.geometry.topLeft()) << row.name << " is at " << str(g);
+            EXPECT_EQ(g.height(), row.geometry.height()) << row.name << " is at " << str(g);
+            EXPECT_GE(g.width(), row.geometry.width()) << row.name << " is at " << str(g);
+            EXPECT_GE(g.width(), row.widget->sizeHint().width()) << row.name << " is at " << str(g);
+        } else {
+            EXPECT_EQ(row.widget->geometry(), row.geometry)
+                << row.name << " is at " << str(row.widget->geometry());
+        }
         if (row.caption) {
             EXPECT_EQ(captionOf(row.widget), QString::fromLatin1(row.caption)) << row.name;
         }
@@ -188,6 +198,7 @@ TEST_F(Form1Test, FigureLabelsSitAtX630WithTheirFonts) {
         EXPECT_EQ(row.label->x(), 630) << row.name;
         EXPECT_EQ(row.label->y(), row.top) << row.name;
         EXPECT_EQ(row.label->height(), 15) << row.name;
+        EXPECT_EQ(row.label->textFormat(), Qt::PlainText) << row.name << ": \"<center>\" is text";
         EXPECT_TRUE(row.label->font().bold()) << row.name;
         EXPECT_EQ(row.label->font().pixelSize(), 12) << row.name;
         EXPECT_EQ(row.label->palette().color(QPalette::WindowText), row.colour) << row.name;
