@@ -49,11 +49,6 @@ SpinEdit::SpinEdit(QWidget* parent) : QWidget(parent) {
     setFocusProxy(m_editor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(121, 23);
-    if (parent) {
-        m_label = new QLabel(parent);
-        m_label->setFont(font());
-        m_label->hide();
-    }
 }
 
 SpinEdit::~SpinEdit() {
@@ -121,8 +116,12 @@ void SpinEdit::setOnChange(std::function<void()> onChange) {
 }
 
 void SpinEdit::setLabelCaption(const QString& caption) {
-    if (!m_label)
-        return;
+    if (!m_label) {
+        if (!parentWidget())
+            return; // the caption stands on the box's parent; without one there is none
+        m_label = new QLabel(parentWidget());
+        m_label->setFont(font());
+    }
     m_label->setText(caption);
     m_label->adjustSize();
     placeLabel();

@@ -37,6 +37,8 @@ public:
     // Attach after the initial value has been written, so that loading runs nothing.
     void setOnChange(std::function<void()> onChange);
 
+    // The caption label is created on the box's parent by the first call (the box needs a
+    // parent by then); captionLabel() is null before.
     void setLabelCaption(const QString& caption);
     QLabel* captionLabel() const { return m_label; }
 

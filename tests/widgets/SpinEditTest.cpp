@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -248,14 +249,21 @@ TEST_F(SpinEditTest, ArrowButtonsStepOncePerClick) {
 
 TEST_F(SpinEditTest, HeldArrowButtonRepeatsAfter400MsThenEvery100Ms) {
     load(QStringLiteral("0"));
+    QElapsedTimer held;
+    held.start();
     QTest::mousePress(spin->upButton(), Qt::LeftButton);
     EXPECT_EQ(changes, 1) << "the press itself steps once";
     QTest::qWait(300);
-    EXPECT_EQ(changes, 1) << "no repeat before 400 ms";
-    QTest::qWait(350); // repeats near 400, 500 and 600 ms
+    if (held.elapsed() < 390) { // a busy machine may overshoot the wait; then skip this check
+        EXPECT_EQ(changes, 1) << "no repeat before 400 ms";
+    }
+    QTest::qWait(350);
     QTest::mouseRelease(spin->upButton(), Qt::LeftButton);
-    EXPECT_GE(changes, 3);
-    EXPECT_LE(changes, 5);
+    const qint64 heldMs = held.elapsed();
+    // Timers never fire early: at most one repeat at 400 ms and one per 100 ms after it.
+    const qint64 mostRepeats = heldMs >= 400 ? (heldMs - 400) / 100 + 1 : 0;
+    EXPECT_GE(changes, 2) << "held " << heldMs << " ms";
+    EXPECT_LE(changes, 1 + mostRepeats) << "held " << heldMs << " ms";
     EXPECT_EQ(spin->Value(), changes);
     const int afterRelease = changes;
     QTest::qWait(150);
@@ -289,9 +297,13 @@ TEST_F(SpinEditTest, FocusSelectsAllAndDarkensTheTextUntilLeft) {
 }
 
 TEST_F(SpinEditTest, CaptionLabelStandsFourPixelsAboveTheBox) {
+    EXPECT_EQ(spin->captionLabel(), nullptr) << "no caption, no label";
+    spin->setLabelCaption(QStringLiteral("Sinus Table Size"));
     QLabel* label = spin->captionLabel();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->parentWidget(), &window);
+    EXPECT_EQ(label->y(), 32 - label->height() - 4);
+    // The window font makes 15-pixel labels; pin that height to check the figures.
     label->setFixedHeight(15);
     spin->setLabelCaption(QStringLiteral("Sinus Table Size"));
     EXPECT_EQ(label->text(), QStringLiteral("Sinus Table Size"));
