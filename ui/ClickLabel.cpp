@@ -30,7 +30,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     m_pressed = false;
     event->accept();
     if (click && m_onClick)
-        guardEvent([this] { m_onClick(this); });
+        guardEvent([this, onClick = m_onClick] { onClick(this); });
 }
 
 } // namespace pelmora::ui

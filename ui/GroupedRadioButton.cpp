@@ -40,8 +40,9 @@ void GroupedRadioButton::checkAndNotify() {
         }
     }
     applyCheckedState(true);
-    if (m_onClick)
-        m_onClick();
+    // A copy, so that a callback which replaces the callback does not destroy itself mid-run.
+    if (const std::function<void()> onClick = m_onClick)
+        onClick();
 }
 
 void GroupedRadioButton::nextCheckState() {

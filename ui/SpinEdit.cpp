@@ -107,8 +107,9 @@ void SpinEdit::setValue(std::int32_t value) {
         return;
     m_editor->setText(text);
     m_lastText = text;
-    if (m_onChange)
-        m_onChange();
+    // A copy, so that a callback which replaces the callback does not destroy itself mid-run.
+    if (const std::function<void()> onChange = m_onChange)
+        onChange();
 }
 
 void SpinEdit::setOnChange(std::function<void()> onChange) {
@@ -146,7 +147,8 @@ void SpinEdit::userEdited(const QString& text) {
     if (text == m_lastText)
         return;
     m_lastText = text;
-    guardEvent(m_onChange);
+    const std::function<void()> onChange = m_onChange;
+    guardEvent(onChange);
 }
 
 void SpinEdit::step(std::int64_t delta) {
