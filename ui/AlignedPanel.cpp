@@ -16,7 +16,11 @@ bool shown(const QWidget* w) {
 
 AlignedPanel::AlignedPanel(Bevel bevel, QWidget* parent) : QFrame(parent), m_bevel(bevel) {
     setFrameShape(QFrame::NoFrame);
-    setBackgroundRole(QPalette::Button);
+    // The button face as this widget's own window colour, rather than a Button background
+    // role, which children would inherit and then fill with the wrong colour.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
     setAutoFillBackground(true);
 }
 

@@ -4,6 +4,7 @@
 #include "EventGuard.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -15,17 +16,28 @@ namespace pelmora::ui {
 SplitterBar::SplitterBar(AlignedPanel* panel, QWidget* controlAbove)
     : QWidget(panel), m_panel(panel), m_controlAbove(controlAbove) {
     setCursor(Qt::SplitVCursor);
-    setBackgroundRole(QPalette::Button);
+    // The button face as this widget's own window colour, rather than a Button background
+    // role, which children would inherit and then fill with the wrong colour.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     const int top = controlAbove ? controlAbove->y() + controlAbove->height() : 0;
     setGeometry(0, top, panel ? panel->width() : 0, kThickness);
 
-    // A dense black-and-transparent pattern reads as a hatched line over anything beneath.
+    // A one-pixel black-and-white checker reads as a hatched line over any background, dark
+    // chart or light face alike.
     m_indicator = new QWidget(panel);
     m_indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_indicator->setBackgroundRole(QPalette::Window);
+    QImage checker(2, 2, QImage::Format_RGB32);
+    checker.setPixel(0, 0, qRgb(0, 0, 0));
+    checker.setPixel(1, 1, qRgb(0, 0, 0));
+    checker.setPixel(1, 0, qRgb(255, 255, 255));
+    checker.setPixel(0, 1, qRgb(255, 255, 255));
     QPalette pal = m_indicator->palette();
-    pal.setBrush(QPalette::Window, QBrush(Qt::black, Qt::Dense4Pattern));
+    pal.setBrush(QPalette::Window, QBrush(checker));
     m_indicator->setPalette(pal);
     m_indicator->setAutoFillBackground(true);
     m_indicator->hide();

@@ -61,6 +61,10 @@ TEST_F(AlignedPanelTest, StacksTopChildrenInsideTheBevelAndGivesTheRestToTheClie
     EXPECT_EQ(splitter->cursor().shape(), Qt::SplitVCursor);
     EXPECT_EQ(panel.palette().color(panel.backgroundRole()),
               panel.palette().color(QPalette::Button));
+    EXPECT_EQ(splitter->palette().color(splitter->backgroundRole()),
+              panel.palette().color(QPalette::Button));
+    EXPECT_TRUE(panel.autoFillBackground());
+    EXPECT_EQ(chart->backgroundRole(), QPalette::Window) << "children keep their own role";
 }
 
 TEST_F(AlignedPanelTest, ResizingChangesOnlyWidthsAndTheClientHeight) {

@@ -210,8 +210,8 @@ TEST_F(ListingPaneTest, PrintsRefreshTimeOfTheLargestListings) {
          [this] {
              lines.Add("// 65535 entries");
              for (int i = 0; i < 65535; ++i)
-                 lines.Add(std::to_string(i) + ": " + std::to_string(30000 + i % 1000) +
-                           (i % 16384 == 0 ? "  <- quadrant" : ""));
+                 lines.Add("  " + std::to_string(i) + ":\t" + std::to_string(30000 + i % 1000) +
+                           (i % 16384 == 0 ? "\t// quadrant start" : "\t//"));
              lines.Add("// end");
          }},
         {"one 400 KB array line",
