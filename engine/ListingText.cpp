@@ -2,17 +2,15 @@
 
 #include "NumberFormatter.h"
 
+#include <cstring>
+
 namespace pelmora {
-
-namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
-
-} // namespace
 
 ListingText::ListingText(ListingShape shape, std::uint16_t count, std::string decimalSeparator)
     : m_shape(shape), m_count(count), m_quarter(static_cast<std::uint16_t>(count / 4)),
-      m_separator(std::move(decimalSeparator)) {
+      m_separator(std::move(decimalSeparator)),
+      // Index, two numbers and the fixed text of the longest line.
+      m_line(20 + 2 * maxFixedChars(m_separator.size()) + 16) {
     // Room for a typical entry, so a 65535-entry body grows without reallocating.
     m_body.reserve(static_cast<std::size_t>(count) * (shape.mode == ListingMode::List ? 32 : 10));
 }
@@ -43,15 +41,25 @@ std::string ListingText::header() const {
     return text;
 }
 
+namespace {
+
+char* copyText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+} // namespace
+
 void ListingText::append(std::uint16_t index, const SineEntry& entry) {
+    // Each entry's text is put together in m_line and appended to the body in one piece.
     const bool floats = m_shape.values == ValueKind::Float;
+    char* cursor = m_line.data();
     if (m_shape.mode == ListingMode::Array) {
-        if (floats)
-            appendFixed(m_body, entry.scaled, 2, m_separator);
-        else
-            appendInteger(m_body, entry.entry);
+        cursor = floats ? writeFixed(cursor, entry.scaled, 2, m_separator)
+                        : writeInteger(cursor, entry.entry);
         if (static_cast<std::int32_t>(index) < static_cast<std::int32_t>(m_count) - 1)
-            m_body += ", ";
+            cursor = copyText(cursor, ", ");
+        m_body.append(m_line.data(), cursor);
         return;
     }
     // Four independent tests: for tables of 1 to 3 entries all markers stand before entry 0.
@@ -64,16 +72,14 @@ void ListingText::append(std::uint16_t index, const SineEntry& entry) {
         m_body += "; --- Quadrant #3 ---\r\n";
     if (index == 3 * quarter)
         m_body += "; --- Quadrant #4 ---\r\n";
-    appendInteger(m_body, index);
-    m_body += " : ";
-    if (floats)
-        appendFixed(m_body, entry.scaled, 2, m_separator);
-    else
-        appendInteger(m_body, entry.entry);
-    m_body += " (";
-    appendFixed(m_body, entry.rawSine, 5, m_separator);
-    m_body += ")";
-    m_body += kLineEnd;
+    cursor = writeInteger(cursor, index);
+    cursor = copyText(cursor, " : ");
+    cursor = floats ? writeFixed(cursor, entry.scaled, 2, m_separator)
+                    : writeInteger(cursor, entry.entry);
+    cursor = copyText(cursor, " (");
+    cursor = writeFixed(cursor, entry.rawSine, 5, m_separator);
+    cursor = copyText(cursor, ")\r\n");
+    m_body.append(m_line.data(), cursor);
 }
 
 std::optional<std::string> ListingText::closing() const {

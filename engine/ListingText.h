@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pelmora {
 
@@ -34,6 +35,7 @@ private:
     std::uint16_t m_count;
     std::uint16_t m_quarter;
     std::string m_separator;
+    std::vector<char> m_line;
     std::string m_body;
 };
 

@@ -1,5 +1,6 @@
 #include "NumberFormatter.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -188,62 +189,70 @@ void appendFixedExact(std::string& out, double magnitude, bool negative, int dec
 
 } // namespace detail
 
-void appendInteger(std::string& out, std::int64_t value) {
-    char buffer[24];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, written.ptr);
+char* writeInteger(char* out, std::int64_t value) {
+    return std::to_chars(out, out + 20, value).ptr;
 }
 
-void appendFixed(std::string& out, double value, int decimals, std::string_view decimalSeparator) {
-    if (std::isnan(value)) {
-        out.append("NAN");
-        return;
-    }
+void appendInteger(std::string& out, std::int64_t value) {
+    char buffer[20];
+    out.append(buffer, writeInteger(buffer, value));
+}
+
+namespace {
+
+char* copyText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+} // namespace
+
+char* writeFixed(char* out, double value, int decimals, std::string_view decimalSeparator) {
+    if (std::isnan(value))
+        return copyText(out, "NAN");
     const bool negative = std::signbit(value);
-    if (std::isinf(value)) {
-        out.append(negative ? "-INF" : "INF");
-        return;
-    }
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > 17)
-        decimals = 17;
+    if (std::isinf(value))
+        return copyText(out, negative ? "-INF" : "INF");
+    decimals = std::clamp(decimals, 0, 17);
     const double magnitude = std::fabs(value);
 
     // Fast path. Below 2^40 the product magnitude * 10^decimals is off from the exact one
     // by at most 2^-13, and rounding the input to 17 digits moves it by less than 6e-5
     // there; so unless its fractional part is within 1e-3 of a half, both roundings land
     // on the same integer as rounding the product directly.
-    const double scaled =
-        magnitude * static_cast<double>(detail::kPowersOfTen[static_cast<std::size_t>(decimals)]);
+    const std::uint64_t unit = detail::kPowersOfTen[static_cast<std::size_t>(decimals)];
+    const double scaled = magnitude * static_cast<double>(unit);
     if (scaled < 1099511627776.0) {
         const double whole = std::floor(scaled);
         const double fraction = scaled - whole;
-        if (std::fabs(fraction - 0.5) > 1e-3 && decimalSeparator.size() <= 8) {
+        if (std::fabs(fraction - 0.5) > 1e-3) {
             const std::uint64_t units =
                 static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-            const std::uint64_t unit = detail::kPowersOfTen[static_cast<std::size_t>(decimals)];
-            // Written into one small buffer and appended once: this runs per table entry.
-            char buffer[64];
-            char* cursor = buffer;
             if (negative && units != 0) // a result that rounds to zero carries no sign
-                *cursor++ = '-';
-            cursor = std::to_chars(cursor, buffer + 24, units / unit).ptr;
+                *out++ = '-';
+            out = std::to_chars(out, out + 20, units / unit).ptr;
             if (decimals > 0) {
-                std::memcpy(cursor, decimalSeparator.data(), decimalSeparator.size());
-                cursor += decimalSeparator.size();
+                out = copyText(out, decimalSeparator);
                 std::uint64_t fractionDigits = units % unit;
                 for (int i = decimals - 1; i >= 0; --i) {
-                    cursor[i] = static_cast<char>('0' + fractionDigits % 10);
+                    out[i] = static_cast<char>('0' + fractionDigits % 10);
                     fractionDigits /= 10;
                 }
-                cursor += decimals;
+                out += decimals;
             }
-            out.append(buffer, cursor);
-            return;
+            return out;
         }
     }
-    detail::appendFixedExact(out, magnitude, negative, decimals, decimalSeparator);
+    std::string exact;
+    detail::appendFixedExact(exact, magnitude, negative, decimals, decimalSeparator);
+    return copyText(out, exact);
+}
+
+void appendFixed(std::string& out, double value, int decimals, std::string_view decimalSeparator) {
+    const std::size_t start = out.size();
+    out.resize(start + maxFixedChars(decimalSeparator.size()));
+    char* end = writeFixed(out.data() + start, value, decimals, decimalSeparator);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 } // namespace pelmora

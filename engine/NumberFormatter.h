@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,6 +8,14 @@
 // The printf-like conversions of the listing: "%d" and fixed point with 2 or 5 decimals.
 // Everything appends to a caller's string so a table of 65535 entries is built in one buffer.
 namespace pelmora {
+
+// Writers into a caller's buffer, returning the end of what they wrote: writeInteger
+// writes at most 20 characters, writeFixed at most maxFixedChars(separator size).
+constexpr std::size_t maxFixedChars(std::size_t separatorSize) {
+    return 40 + separatorSize;
+}
+char* writeInteger(char* out, std::int64_t value);
+char* writeFixed(char* out, double value, int decimals, std::string_view decimalSeparator);
 
 // "%d": decimal digits with a leading '-' for negatives; no padding, no separators.
 void appendInteger(std::string& out, std::int64_t value);
