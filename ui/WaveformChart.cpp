@@ -20,7 +20,19 @@ const QColor kBackground(20, 41, 41);
 const QColor kIntegerTrace(128, 255, 128);
 const QColor kRawSineTrace(255, 255, 128);
 
-// Widens a degenerate range so that a flat trace still gets a usable axis.
+// A step of 1, 2 or 5 times a power of ten that cuts the span into at most eight parts.
+double niceStep(double span) {
+    const double raw = span / 8.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0}) {
+        if (factor * magnitude >= raw)
+            return factor * magnitude;
+    }
+    return 10.0 * magnitude;
+}
+
+// The axis spans exactly the data; its labels sit on round values inside that span. A
+// degenerate range is widened so that a flat trace still gets a usable axis.
 void setAxisRange(QValueAxis* axis, double lo, double hi) {
     if (!(hi > lo)) {
         const double pad = lo == 0.0 ? 1.0 : std::abs(lo) * 0.5;
@@ -28,6 +40,8 @@ void setAxisRange(QValueAxis* axis, double lo, double hi) {
         hi += pad;
     }
     axis->setRange(lo, hi);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(niceStep(hi - lo));
 }
 
 } // namespace
@@ -46,7 +60,8 @@ WaveformChart::WaveformChart(QWidget* parent) : QChartView(parent) {
     m_axisY = new QValueAxis;
     for (QValueAxis* axis : {m_axisX, m_axisY}) {
         axis->setLabelsColor(Qt::white);
-        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setLabelFormat(QStringLiteral("%.10g"));
+        axis->setTickType(QValueAxis::TicksDynamic);
     }
     chart->addAxis(m_axisX, Qt::AlignBottom);
     chart->addAxis(m_axisY, Qt::AlignLeft);
