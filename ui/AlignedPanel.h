@@ -18,7 +18,7 @@ public:
     enum class Bevel { Raised, None };
     enum class Align { None, Top, Client };
 
-    AlignedPanel(Bevel bevel, QWidget* parent = nullptr);
+    explicit AlignedPanel(Bevel bevel, QWidget* parent = nullptr);
 
     // child must be a child of this panel; Align::None forgets it. Aligns at once only when
     // the panel is visible (otherwise when it is shown, or on realign()).
