@@ -34,11 +34,16 @@ double niceStep(double span) {
 // The axis spans exactly the data; its labels sit on round values inside that span. A
 // degenerate range is widened so that a flat trace still gets a usable axis.
 void setAxisRange(QValueAxis* axis, double lo, double hi) {
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo))
+        return; // nothing sensible to show; keep the previous range
     if (!(hi > lo)) {
         const double pad = lo == 0.0 ? 1.0 : std::abs(lo) * 0.5;
         lo -= pad;
         hi += pad;
     }
+    // The axis lays out its ticks on every change: a wide interval while the range moves keeps
+    // an old, fine interval from meeting a new, wide range (thousands of ticks).
+    axis->setTickInterval(std::max(hi - lo, std::abs(axis->max() - axis->min())));
     axis->setRange(lo, hi);
     axis->setTickAnchor(0.0);
     axis->setTickInterval(niceStep(hi - lo));
