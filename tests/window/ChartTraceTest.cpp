@@ -267,3 +267,28 @@ TEST(WaveformChartMenu, RightClickOpensThePopupMenu) {
     EXPECT_TRUE(menu.isVisible());
     menu.close();
 }
+
+TEST(WaveformChartView, ShownChartDrawsLongTracesThroughTheEnvelope) {
+    struct Case {
+        int points;
+        bool reduced;
+    };
+    const Case cases[] = {{1024, false}, {65535, true}};
+    for (const Case& c : cases) {
+        WaveformChart chart;
+        chart.resize(716, 227);
+        chart.show();
+        QApplication::processEvents();
+        for (int i = 0; i < c.points; ++i)
+            chart.GetSeries(0)->AddXY(i, i % 100);
+        QApplication::processEvents();
+        const qsizetype drawn = chart.GetSeries(0)->series()->count();
+        if (c.reduced) {
+            EXPECT_LT(drawn, 4 * 716 + 4) << "points " << c.points;
+        } else {
+            EXPECT_EQ(drawn, c.points) << "points " << c.points;
+        }
+        EXPECT_DOUBLE_EQ(chart.axisX()->max(), c.points - 1) << "points " << c.points;
+        EXPECT_DOUBLE_EQ(chart.axisY()->max(), 99) << "points " << c.points;
+    }
+}
