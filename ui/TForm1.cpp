@@ -96,7 +96,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // No control is designated; the first in tab order takes the focus on activation.
     logSinValues->setFocus(Qt::OtherFocusReason);
 
-    FormCreate();
+    // A failure in the start-up run is reported like any handler's; the window still opens.
+    pelmora::ui::guardEvent([this] { FormCreate(); });
 }
 
 TForm1::~TForm1() = default;
