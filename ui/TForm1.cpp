@@ -7,14 +7,21 @@
 #include "EventGuard.h"
 #include "GroupedRadioButton.h"
 #include "ListingPane.h"
+#include "ListingText.h"
+#include "MemoLines.h"
+#include "RunningRange.h"
+#include "SineMath.h"
 #include "SpinEdit.h"
 #include "SplitterBar.h"
 #include "WaveformChart.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 
@@ -72,6 +79,31 @@ template <typename W> W* named(W* widget, const char* name) {
 
 } // namespace
 
+std::uint16_t SinTableCount = 0;
+
+namespace {
+
+QString decimalText(std::int64_t value) {
+    return QString::number(static_cast<qlonglong>(value));
+}
+
+// Opens the listing pane's update bracket and closes it however the run ends, so a failed
+// run never leaves the pane frozen.
+class UpdateBracket {
+public:
+    explicit UpdateBracket(pelmora::ui::MemoLines& lines) : m_lines(lines) {
+        m_lines.BeginUpdate();
+    }
+    ~UpdateBracket() { m_lines.EndUpdate(); }
+    UpdateBracket(const UpdateBracket&) = delete;
+    UpdateBracket& operator=(const UpdateBracket&) = delete;
+
+private:
+    pelmora::ui::MemoLines& m_lines;
+};
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pelmora"));
@@ -96,6 +128,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // No control is designated; the first in tab order takes the focus on activation.
     logSinValues->setFocus(Qt::OtherFocusReason);
 
+    refreshDecimalSeparator();
     // A failure in the start-up run is reported like any handler's; the window still opens.
     pelmora::ui::guardEvent([this] { FormCreate(); });
 }
@@ -398,45 +431,175 @@ void TForm1::ActChartShowTraceFloatExecute(Action* sender) {
 }
 
 void TForm1::FormCreate() {
-    // To be written with RecalcSinTable: edSinBitDepthChange, then RecalcSinTable.
+    edSinBitDepthChange();
+    RecalcSinTable();
 }
 
 void TForm1::btnRecalcClick() {
-    // To be written with RecalcSinTable.
+    // The button is enabled again however the run ends; a nested click restores the state
+    // it found, so only the outermost one re-enables it.
+    const bool wasEnabled = btnRecalc->isEnabled();
+    btnRecalc->setEnabled(false);
+    struct Restore {
+        QPushButton* button;
+        bool enabled;
+        ~Restore() { button->setEnabled(enabled); }
+    } restore{btnRecalc, wasEnabled};
+    RecalcSinTable();
+}
+
+void TForm1::autoRecalc() {
+    if (cbAutoRecalc->isChecked())
+        btnRecalcClick();
 }
 
 void TForm1::edSinBitDepthChange() {
-    // To be written with RecalcSinTable.
+    const std::int32_t bits = edSinBitDepth->Value();
+    setFigureCaption(lblStepsCountTheorical, decimalText(pelmora::theoreticalSteps(bits)));
+    seSinVerticalMidVal->setValue(
+        pelmora::derivedMidValue(bits, cbSinVerticalMidValMinusOne->isChecked()));
+    autoRecalc();
 }
 
 void TForm1::seSinVerticalMidValChange() {
-    // To be written with RecalcSinTable.
-}
-
-void TForm1::lblTableSizePreset1024Click(ClickLabel* /*sender*/) {
-    // To be written with RecalcSinTable.
-}
-
-void TForm1::lblBitDepthPreset8Click(ClickLabel* /*sender*/) {
-    // To be written with RecalcSinTable.
+    setFigureCaption(lblSinVertMaxCalculated, QStringLiteral("-"));
+    setFigureCaption(lblSinVertCenter, QStringLiteral("-"));
+    setFigureCaption(lblSinVertMinCalculated, QStringLiteral("-"));
+    setFigureCaption(lblSinVertCenter, decimalText(seSinVerticalMidVal->Value()));
+    autoRecalc();
 }
 
 void TForm1::cbSinVerticalMidValMinusOneClick() {
-    // To be written with RecalcSinTable.
+    const std::int32_t bits = edSinBitDepth->Value();
+    seSinVerticalMidVal->setValue(
+        pelmora::derivedMidValue(bits, cbSinVerticalMidValMinusOne->isChecked()));
+    autoRecalc();
+}
+
+void TForm1::lblTableSizePreset1024Click(ClickLabel* sender) {
+    edSinTableSize->setValue(sender->tag());
+    autoRecalc();
+}
+
+void TForm1::lblBitDepthPreset8Click(ClickLabel* sender) {
+    edSinBitDepth->setValue(sender->tag());
+    autoRecalc();
 }
 
 void TForm1::rbStrListClick() {
-    // To be written with RecalcSinTable.
+    // The syntax buttons follow the listing mode even when the recalculation fails.
+    struct EnableSyntax {
+        TForm1* form;
+        ~EnableSyntax() {
+            form->rbStrArrayPascal->setEnabled(form->rbStrArray->Checked());
+            form->rbStrArrayCpp->setEnabled(form->rbStrArray->Checked());
+        }
+    } enableSyntax{this};
+    autoRecalc();
 }
 
 void TForm1::rbGraphShowWithIntegerValuesClick() {
-    // To be written with RecalcSinTable.
+    autoRecalc();
 }
 
 void TForm1::cbOnlyPositiveClick() {
-    // To be written with RecalcSinTable.
+    autoRecalc();
 }
 
 void TForm1::RecalcSinTable() {
-    // Not yet written: computes nothing for now.
+    // A request made while a run lets queued events through (a keystroke or a spin-button
+    // repeat that reaches an auto-recalculation) is remembered once and run right after,
+    // so runs never mix their listings or points and the last one sees the latest settings.
+    if (m_pumpingEvents) {
+        m_recalcDeferred = true;
+        return;
+    }
+    do {
+        m_recalcDeferred = false;
+        runRecalculation();
+    } while (m_recalcDeferred);
+}
+
+void TForm1::runRecalculation() {
+    using namespace pelmora;
+    ++m_recalcRuns;
+    ui::MemoLines& lines = *logSinValues->Lines();
+    lines.Clear();
+    Chart1->GetSeries(0)->Clear();
+    Chart1->GetSeries(1)->Clear();
+    for (QLabel* label : {lblStepsCountTheorical, lblSinVertMaxCalculated, lblSinVertCenter,
+                          lblSinVertMinCalculated})
+        setFigureCaption(label, QStringLiteral("-"));
+
+    SinTableCount = tableCount(edSinTableSize->Value());
+    const std::int32_t bits = edSinBitDepth->Value();
+    const std::int64_t mid = seSinVerticalMidVal->Value();
+    setFigureCaption(lblSinVertCenter, decimalText(mid));
+
+    pumpEventsOnce();
+
+    const std::int64_t steps = stepCount(bits);
+    setFigureCaption(lblStepsCountTheorical, decimalText(steps));
+    const std::int64_t scale = fullScale(bits);
+    RunningRange range(mid);
+
+    // The options are read after the events ran; nothing changes them for the rest of the run.
+    ListingShape shape;
+    shape.mode = rbStrList->Checked() ? ListingMode::List : ListingMode::Array;
+    shape.syntax = rbStrArrayCpp->Checked() ? ArraySyntax::Cpp : ArraySyntax::Pascal;
+    shape.values = rbGraphShowWithIntegerValues->Checked() ? ValueKind::Integer : ValueKind::Float;
+    const bool positiveOnly = cbOnlyPositive->isChecked();
+    const bool feedIntegerTrace = cbChartShowInteger->isChecked();
+    const bool feedSineTrace = cbChartShowFloat->isChecked();
+    ui::ChartTrace& integerTrace = *Chart1->GetSeries(0);
+    ui::ChartTrace& sineTrace = *Chart1->GetSeries(1);
+
+    ListingText listing(shape, SinTableCount, m_decimalSeparator);
+    lines.Add(listing.header());
+    {
+        UpdateBracket bracket(lines);
+        // An empty table still computes its first angle, which is 0/0 and fails there.
+        const std::uint32_t indices = SinTableCount == 0 ? 1u : SinTableCount;
+        for (std::uint32_t i = 0; i < indices; ++i) {
+            const auto index = static_cast<std::uint16_t>(i);
+            const SineEntry entry = computeEntry(index, SinTableCount, mid, scale, positiveOnly);
+            range.include(entry.entry);
+            listing.append(index, entry);
+            if (feedIntegerTrace)
+                integerTrace.AddXY(index, shape.values == ValueKind::Integer
+                                              ? static_cast<double>(entry.entry)
+                                              : entry.scaled);
+            if (feedSineTrace)
+                sineTrace.AddXY(index, entry.rawSine);
+        }
+        lines.Add(listing.body());
+        if (const auto closing = listing.closing())
+            lines.Add(*closing);
+    }
+    setFigureCaption(lblSinVertMaxCalculated, decimalText(range.maximum));
+    setFigureCaption(lblSinVertCenter, decimalText(mid));
+    setFigureCaption(lblSinVertMinCalculated, decimalText(range.minimum));
+}
+
+void TForm1::pumpEventsOnce() {
+    m_pumpingEvents = true;
+    // Handlers reached from here are guarded, so nothing throws through; the flag is reset
+    // on every path all the same.
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_pumpingEvents};
+    QCoreApplication::processEvents();
+}
+
+void TForm1::refreshDecimalSeparator() {
+    m_decimalSeparator = QLocale().decimalPoint().toStdString();
+    if (m_decimalSeparator.empty())
+        m_decimalSeparator = ".";
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        refreshDecimalSeparator();
+    QWidget::changeEvent(event);
 }

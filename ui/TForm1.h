@@ -12,6 +12,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <string>
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -104,7 +107,12 @@ public:
     void cbOnlyPositiveClick();
 
     // The one entry into the engine: recomputes the table from the controls' settings.
+    // Asked for while a run lets queued events through, it is deferred (at most once) and
+    // runs as soon as that run has ended.
     void RecalcSinTable();
+
+    // How many runs of the recalculation have been made since the window was built.
+    int recalcRuns() const { return m_recalcRuns; }
 
     // Sets a figure label's caption and lets the label grow to the right with its text, its
     // left edge and height fixed.
@@ -112,6 +120,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Takes the decimal separator again when the locale changes.
+    void changeEvent(QEvent* event) override;
 
 private:
     void createBands();
@@ -126,4 +136,20 @@ private:
     void setTabOrderChain();
     void attachHandlers();
     void alignBands();
+
+    // One run of the recalculation, from clearing the pane to the figure labels.
+    void runRecalculation();
+    // Lets every queued event run once; a recalculation asked for meanwhile is deferred.
+    void pumpEventsOnce();
+    void autoRecalc();
+    void refreshDecimalSeparator();
+
+    int m_recalcRuns = 0;
+    bool m_pumpingEvents = false;
+    bool m_recalcDeferred = false;
+    // The user's decimal separator (UTF-8), used by the listing's fixed-point numbers.
+    std::string m_decimalSeparator = ".";
 };
+
+// The table size of the last recalculation, kept as a 16-bit count; 0 before the first run.
+extern std::uint16_t SinTableCount;
