@@ -4,6 +4,7 @@
 // runs. Runs on Qt's offscreen platform.
 #include "ClickLabel.h"
 #include "GroupedRadioButton.h"
+#include "ListingPane.h"
 #include "SineTable.h"
 #include "SpinEdit.h"
 #include "TForm1.h"
@@ -46,10 +47,31 @@ void PresetClickThreeRuns(benchmark::State& state) {
         QCoreApplication::processEvents();
         window.repaint();
     }
-    state.counters["runs_per_click"] = benchmark::Counter(
-        static_cast<double>(window.recalcRuns() - before) / static_cast<double>(state.iterations()));
+    state.counters["runs_per_click"] =
+        benchmark::Counter(static_cast<double>(window.recalcRuns() - before) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(PresetClickThreeRuns)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same click, until the listing pane holds every line of the new listing (it fills
+// long listings in slices, one per turn of the event loop, after showing the top at once).
+void PresetClickThreeRunsWholeListing(benchmark::State& state) {
+    TForm1& window = preparedWindow();
+    bool sixteen = true;
+    for (auto _ : state) {
+        ui::ClickLabel* preset = sixteen ? window.lblBitDepthPreset16 : window.lblBitDepthPreset14;
+        sixteen = !sixteen;
+        QTest::mouseClick(preset, Qt::LeftButton);
+        do
+            QCoreApplication::processEvents();
+        while (window.logSinValues->isFilling());
+        window.repaint();
+    }
+}
+BENCHMARK(PresetClickThreeRunsWholeListing)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 void EngineAloneThreeRuns(benchmark::State& state) {
     SineTableSettings settings;
