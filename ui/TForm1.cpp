@@ -593,9 +593,8 @@ void TForm1::pumpEventsOnce() {
 }
 
 void TForm1::refreshDecimalSeparator() {
-    m_decimalSeparator = QLocale().decimalPoint().toStdString();
-    if (m_decimalSeparator.empty())
-        m_decimalSeparator = ".";
+    const QString point = QLocale().decimalPoint();
+    m_decimalSeparator = (point.isEmpty() ? QStringLiteral(".") : point).toStdString();
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -120,9 +120,10 @@ TEST_F(RecalcTest, StartUpListingMatchesTheCommandLine) {
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         output.append(buffer, n);
     ASSERT_EQ(pclose(pipe), 0);
-    std::string shown = pane();
-    for (std::size_t at; (at = shown.find("\r\n")) != std::string::npos;)
-        shown.replace(at, 2, "\n");
+    std::string shown;
+    for (const char c : pane())
+        if (c != '\r')
+            shown.push_back(c);
     EXPECT_EQ(shown, output);
 }
 
