@@ -386,3 +386,30 @@ TEST_F(RecalcTest, DecimalSeparatorFollowsTheLocale) {
     click(form->btnRecalc);
     EXPECT_EQ(pane(), engineListing(8, 4, 7, kListFlt, ","));
 }
+
+TEST_F(RecalcTest, HoldingASpinButtonEndsOnTheLatestSettings) {
+    // The largest table in its heaviest form: every repeat step recalculates three times.
+    form->edSinTableSize->setValue(65535);
+    click(form->rbStrList);
+    click(form->rbGraphShowWithFloatValues);
+    click(form->cbChartShowFloat);
+    const int before = form->recalcRuns();
+
+    QTest::mousePress(form->edSinBitDepth->upButton(), Qt::LeftButton);
+    QTest::qWait(900); // the button's own repeat timer is the behaviour under test
+    QTest::mouseRelease(form->edSinBitDepth->upButton(), Qt::LeftButton);
+    while (form->logSinValues->isFilling())
+        QCoreApplication::processEvents();
+
+    const int bits = form->edSinBitDepth->Value();
+    EXPECT_GT(bits, 13);
+    EXPECT_LE(form->recalcRuns() - before, 3 * (bits - 12));
+    const std::int32_t mid = form->seSinVerticalMidVal->Value();
+    EXPECT_EQ(mid, (1 << (bits - 1)) - 1);
+    EXPECT_EQ(str(form->lblStepsCountTheorical->text()), std::to_string(1LL << bits));
+    EXPECT_EQ(pane(), engineListing(65535, bits, mid, kListFlt));
+    EXPECT_EQ(form->Series1->count(), 65535u);
+    EXPECT_EQ(form->Series2->count(), 65535u);
+    EXPECT_TRUE(form->btnRecalc->isEnabled());
+    EXPECT_TRUE(errors.empty());
+}
