@@ -35,40 +35,29 @@ TForm1& preparedWindow() {
 }
 
 // Alternates two presets so every click changes the bit depth and the mid-value: the
-// whole chain, three recalculations, then one turn of the event loop and a repaint.
-void PresetClickThreeRuns(benchmark::State& state) {
+// whole chain, three recalculations, then the event loop until the listing pane shows the
+// top of the new listing (or, with `wholeListing`, every slice of it) and a repaint.
+void PresetClick(benchmark::State& state, bool wholeListing) {
     TForm1& window = preparedWindow();
-    int before = window.recalcRuns();
-    bool sixteen = true;
+    const int before = window.recalcRuns();
     for (auto _ : state) {
-        ui::ClickLabel* preset = sixteen ? window.lblBitDepthPreset16 : window.lblBitDepthPreset14;
-        sixteen = !sixteen;
+        ui::ClickLabel* preset = window.edSinBitDepth->Value() == 16 ? window.lblBitDepthPreset14
+                                                                     : window.lblBitDepthPreset16;
         QTest::mouseClick(preset, Qt::LeftButton);
-        QCoreApplication::processEvents();
+        do
+            QCoreApplication::processEvents();
+        while (wholeListing && window.logSinValues->isFilling());
         window.repaint();
     }
     state.counters["runs_per_click"] =
         benchmark::Counter(static_cast<double>(window.recalcRuns() - before) /
                            static_cast<double>(state.iterations()));
 }
-BENCHMARK(PresetClickThreeRuns)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-// The same click, until the listing pane holds every line of the new listing (it fills
-// long listings in slices, one per turn of the event loop, after showing the top at once).
-void PresetClickThreeRunsWholeListing(benchmark::State& state) {
-    TForm1& window = preparedWindow();
-    bool sixteen = true;
-    for (auto _ : state) {
-        ui::ClickLabel* preset = sixteen ? window.lblBitDepthPreset16 : window.lblBitDepthPreset14;
-        sixteen = !sixteen;
-        QTest::mouseClick(preset, Qt::LeftButton);
-        do
-            QCoreApplication::processEvents();
-        while (window.logSinValues->isFilling());
-        window.repaint();
-    }
-}
-BENCHMARK(PresetClickThreeRunsWholeListing)
+BENCHMARK_CAPTURE(PresetClick, PaneTopShown, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(PresetClick, WholeListingInPane, true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
