@@ -26,6 +26,8 @@ public:
     void append(std::uint16_t index, const SineEntry& entry);
 
     const std::string& body() const noexcept { return m_body; }
+    // Hands the body over without copying it; the listing's body is empty afterwards.
+    std::string takeBody() noexcept { return std::move(m_body); }
 
     // ");" (Pascal) or "};" (C/C++) in array mode; nothing in list mode.
     std::optional<std::string> closing() const;

@@ -230,10 +230,26 @@ char* writeFixed(char* out, double value, int decimals, std::string_view decimal
                 static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
             if (negative && units != 0) // a result that rounds to zero carries no sign
                 *out++ = '-';
-            out = std::to_chars(out, out + 20, units / unit).ptr;
+            // The listing's two precisions get constant divisors (a multiply, not a divide).
+            std::uint64_t integerPart;
+            std::uint64_t fractionDigits;
+            switch (decimals) {
+            case 2:
+                integerPart = units / 100;
+                fractionDigits = units % 100;
+                break;
+            case 5:
+                integerPart = units / 100000;
+                fractionDigits = units % 100000;
+                break;
+            default:
+                integerPart = units / unit;
+                fractionDigits = units % unit;
+                break;
+            }
+            out = std::to_chars(out, out + 20, integerPart).ptr;
             if (decimals > 0) {
                 out = copyText(out, decimalSeparator);
-                std::uint64_t fractionDigits = units % unit;
                 for (int i = decimals - 1; i >= 0; --i) {
                     out[i] = static_cast<char>('0' + fractionDigits % 10);
                     fractionDigits /= 10;

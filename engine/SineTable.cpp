@@ -49,7 +49,7 @@ SineTableResult computeSineTable(const SineTableSettings& settings) {
         range.include(entry.entry);
         listing.append(index, entry);
     }
-    result.paneLines.push_back(listing.body());
+    result.paneLines.push_back(listing.takeBody());
     if (auto closing = listing.closing())
         result.paneLines.push_back(std::move(*closing));
     result.figures.maximum = range.maximum;
