@@ -110,6 +110,11 @@ TEST_F(RecalcTest, StartUpOpensOnTheThirdRun) {
     EXPECT_EQ(form->Series2->count(), 0u);
     EXPECT_TRUE(form->btnRecalc->isEnabled());
     EXPECT_TRUE(errors.empty());
+    // What the pane shows is the listing, line for line.
+    while (form->logSinValues->isFilling())
+        QCoreApplication::processEvents();
+    EXPECT_EQ(form->logSinValues->toPlainText(),
+              QString::fromStdString(pane()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 TEST_F(RecalcTest, StartUpListingMatchesTheCommandLine) {
