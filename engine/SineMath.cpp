@@ -58,7 +58,7 @@ std::int64_t fullScale(std::int32_t bits) {
 }
 
 std::int64_t theoreticalSteps(std::int32_t bits) {
-    return stepCount(bits) - 1;
+    return fullScale(bits); // the same figure, shown under another name
 }
 
 std::int32_t derivedMidValue(std::int32_t bits, bool minusOne) {

@@ -77,12 +77,6 @@ template <typename W> W* named(W* widget, const char* name) {
     return widget;
 }
 
-} // namespace
-
-std::uint16_t SinTableCount = 0;
-
-namespace {
-
 QString decimalText(std::int64_t value) {
     return QString::number(static_cast<qlonglong>(value));
 }
@@ -103,6 +97,8 @@ private:
 };
 
 } // namespace
+
+std::uint16_t SinTableCount = 0;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
